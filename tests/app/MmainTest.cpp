@@ -71,10 +71,13 @@ TEST_F(StartModule, StartedFromAFolderWhosePathItCannotUseItSaysSoAndStartsNothi
         EXPECT_EQ(error.number(), 76);
         EXPECT_TRUE(error.description().contains(QStringLiteral("的路径含有不是 UTF-8 编码的字节")));
     }
+    // Named in Chinese, as operators name folders: 3 bytes a character.
+    const auto bytes = [](const QString &path) { return QFile::encodeName(path).size(); };
     QString longest = folder.path();
-    while (496 - longest.size() > 201)
-        longest += QLatin1Char('/') + QString(200, QLatin1Char('w'));
-    longest += QLatin1Char('/') + QString(496 - longest.size() - 1, QLatin1Char('x'));
+    while (496 - bytes(longest) > 242)
+        longest += QLatin1Char('/') + QString(80, QChar(0x75c5));
+    const qsizetype last = 496 - bytes(longest) - 1;
+    longest += QLatin1Char('/') + QString(last / 3, QChar(0x623f)) + QString(last % 3, QLatin1Char('x'));
     const QString broken = folder.file(QStringLiteral("hospital\nsurveys"));
     for (const auto &[refused, start] : QList<std::pair<QString, QString>>{
              {broken, QStringLiteral("76：  本程序所在的文件夹 %1/hospital\\nsurveys 的路径含有换行符").arg(folder.path())},
