@@ -63,7 +63,8 @@ TEST_F(StartModule, MainRegistersTheDataSourceThenShowsTheMainWindow)
 TEST_F(StartModule, StartedFromAFolderWhosePathItCannotUseItSaysSoAndStartsNothing)
 {
     // Bytes that are no UTF-8 cannot be carried to the files; a line break cannot be written into the data source;
-    // SQLite opens a database by a path of at most 504 bytes, so the folder may have 496 (504 less "/myd.mdb").
+    // SQLite opens a database by a path of at most 504 bytes, so the folder may have 496 (504 less "/myd.mdb"), and a
+    // myd.mdb that is a link must lead to one of 504 at most.
     try {
         hestova::AppFolder::checkCarried(QByteArray("/srv/lat\xe9n"));
         ADD_FAILURE() << "a folder named in Latin-1 was taken";
@@ -79,12 +80,20 @@ TEST_F(StartModule, StartedFromAFolderWhosePathItCannotUseItSaysSoAndStartsNothi
     const qsizetype last = 496 - bytes(longest) - 1;
     longest += QLatin1Char('/') + QString(last / 3, QChar(0x623f)) + QString(last % 3, QLatin1Char('x'));
     const QString broken = folder.file(QStringLiteral("hospital\nsurveys"));
+    ASSERT_TRUE(QFile::link(longest + QStringLiteral("x/myd.mdb"), folder.file(QStringLiteral("myd.mdb"))));
+    EXPECT_NO_THROW(hestova::AppFolder::checkCarried(QFile::encodeName(folder.path()))) << "a link to no file is left";
+    ASSERT_TRUE(QDir().mkpath(longest + QLatin1Char('x')));
+    ASSERT_TRUE(QFile(longest + QStringLiteral("x/myd.mdb")).open(QIODevice::WriteOnly));
     for (const auto &[refused, start] : QList<std::pair<QString, QString>>{
              {broken, QStringLiteral("76：  本程序所在的文件夹 %1/hospital\\nsurveys 的路径含有换行符").arg(folder.path())},
              {longest + QLatin1Char('x'),
               QStringLiteral("76：  本程序所在的文件夹 %1x 的路径有 497 字节，其中数据库文件 myd.mdb 的路径超过了 SQLite 所能打开的 "
                              "504 字节，所以没有注册数据源，也没有打开窗口。请把这个文件夹移到或改名为不超过 496 字节的路径，再启动本程序")
-                  .arg(longest)}}) {
+                  .arg(longest)},
+             {folder.path(),
+              QStringLiteral("76：  数据库文件 %1/myd.mdb 指向的路径 %2x/myd.mdb 有 505 字节，超过了 SQLite 所能打开的 504 字节，所以"
+                             "没有注册数据源，也没有打开窗口。请让它指向不超过 504 字节的路径，再启动本程序")
+                  .arg(folder.path(), longest)}}) {
         ASSERT_TRUE(QDir().mkpath(refused));
         hestova::AppFolder::setPath(refused);
         boxes.clear();
@@ -96,13 +105,15 @@ TEST_F(StartModule, StartedFromAFolderWhosePathItCannotUseItSaysSoAndStartsNothi
     }
 
     // A carriage return alone stays within the data source's one line, and a folder of 496 bytes leaves the database
-    // a path SQLite opens: those folders are used.
+    // a path SQLite opens: those folders are used, the first with a myd.mdb that leads to the second's, of 504 bytes.
     const QString carriageReturn = folder.file(QStringLiteral("ward\rA"));
     ASSERT_TRUE(QFile::link(folder.path(), carriageReturn));
     ASSERT_TRUE(QDir().mkpath(longest));
     for (const QString &shipped : {"controls", "skin", "ico"})
         ASSERT_TRUE(QFile::link(folder.file(shipped), longest + QLatin1Char('/') + shipped));
     TestDatabase::createFile(longest + QStringLiteral("/myd.mdb"));
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("myd.mdb"))));
+    ASSERT_TRUE(QFile::link(longest + QStringLiteral("/myd.mdb"), folder.file(QStringLiteral("myd.mdb"))));
     for (const QString &used : {carriageReturn, longest}) {
         hestova::AppFolder::setPath(used);
         boxes.clear();
@@ -111,9 +122,9 @@ TEST_F(StartModule, StartedFromAFolderWhosePathItCannotUseItSaysSoAndStartsNothi
         EXPECT_TRUE(Forms::isLoaded<Mainform>());
         EXPECT_EQ(hestova::odbcini::OdbcInstaller::dataSourceAttribute("myddc", "Database"),
                   used + QStringLiteral("/myd.mdb"));
+        hestova::db::Connection connection;
+        connection.Open(hestova::db::SurveyConnectionString);
     }
-    hestova::db::Connection connection;
-    connection.Open(hestova::db::SurveyConnectionString);
 }
 
 TEST_F(StartModule, UnloadingTheMainWindowEndsTheProgram)
