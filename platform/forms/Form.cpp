@@ -76,10 +76,16 @@ void Form::Show()
         }
     }
     applyOwner();
+    // Shown while another program has the keyboard, the window leaves it there and stays where the window manager
+    // puts it.
+    const bool activate = Forms::mayTakeTheKeyboard();
+    setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     show();
-    raise();
-    activateWindow();
-    Forms::awaitActivation(this);
+    if (activate) {
+        raise();
+        activateWindow();
+    }
+    Forms::shown(this, activate);
 }
 
 void Form::setOwner(Form *owner)
@@ -230,20 +236,12 @@ bool Form::event(QEvent *event)
     const bool handled = QWidget::event(event);
     switch (event->type()) {
     case QEvent::WindowActivate:
-        m_keyboard = true;
-        Forms::activated();
+        Forms::activated(this);
         if (!isEnabled())
             activateOwnedWindow();
         else if (m_loaded)
             RunHandler([this] { Form_Activate(); });
         break;
-    case QEvent::WindowDeactivate: {
-        // The window now active, if any: another of the program's windows takes the keyboard from this one; a box
-        // or menu holds it for it.
-        const QWidget *active = QApplication::activeWindow();
-        m_keyboard = active && !qobject_cast<const Form *>(active);
-        break;
-    }
     default:
         break;
     }
@@ -252,8 +250,7 @@ bool Form::event(QEvent *event)
 
 bool Form::hasTheKeyboard() const
 {
-    const QWidget *active = QApplication::activeWindow();
-    return m_keyboard && (!active || active == this);
+    return Forms::keyboardHolder() == this;
 }
 
 // A disabled window takes no input, so it is not the active one either: a window manager that activates it on a

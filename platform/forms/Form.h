@@ -18,8 +18,7 @@ constexpr int vbMaximized = 2;
 // The constructor reads the window's form definition and gives the window its designed caption, size, font and
 // colour; a subclass creates its controls in its own constructor from definition() (applyDesign for plain
 // widgets). Forms then runs Form_Load. Event handlers keep their designer names and run guarded: an error they
-// raise is shown in the "错误" box and the program keeps running. A window that is disabled or blocked by a modal
-// box releases a mouse capture held inside it.
+// raise is shown in the "错误" box and the program keeps running.
 class Form : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int WindowState READ WindowState WRITE setWindowStateValue)
@@ -46,7 +45,8 @@ public:
     const FormDefinition &definition() const { return m_definition; }
     QWidget *client() const { return m_client; }
 
-    // Modeless, without an owner unless setOwner gave one; the first show places the window as designed.
+    // Modeless, without an owner unless setOwner gave one; the first show places the window as designed. It is
+    // raised and activated unless another program has the keyboard (Forms::mayTakeTheKeyboard).
     Q_INVOKABLE void Show();
     // Owned by owner from the next show on: the window stays above its owner (the window manager is told that
     // it belongs to it) and keeps its frameless look.
@@ -80,7 +80,8 @@ public:
     bool isLoaded() const { return m_loaded; }
 
     // The program's keyboard is in this window, or in a box or menu it opened, also one that has just closed:
-    // the window system hands the activation back to the window only after the handler has gone on.
+    // the window system hands the activation back to the window only after the handler has gone on
+    // (Forms::keyboardHolder).
     bool hasTheKeyboard() const;
 
 protected:
@@ -116,7 +117,6 @@ private:
     bool m_maximised = false;
     QRect m_normalGeometry;
     bool m_paintErrorReported = false;
-    bool m_keyboard = false;  // active, or a box or menu of the window is
 };
 
 }  // namespace hestova::forms

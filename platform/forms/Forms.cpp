@@ -40,6 +40,45 @@ QPointer<Form> &awaitingActivation()
     return form;
 }
 
+QPointer<Form> &holder()
+{
+    static QPointer<Form> form;
+    return form;
+}
+
+bool &anyShown()
+{
+    static bool shown = false;
+    return shown;
+}
+
+// Ends the holder's claim when the program loses the keyboard to another program. A window that closes (a box
+// answered), also one deactivated while it hides, leaves it: the window system hands the activation on after it.
+class KeyboardWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowDeactivate && !QApplication::activeWindow()) {
+            const auto *window = qobject_cast<const QWidget *>(watched);
+            if (window && window->isWindow() && window->isVisible() && !window->isHidden())
+                holder() = nullptr;
+        }
+        return false;
+    }
+};
+
+void watchTheKeyboard()
+{
+    static const bool watching = [] {
+        QCoreApplication::instance()->installEventFilter(new KeyboardWatcher(QCoreApplication::instance()));
+        return true;
+    }();
+    Q_UNUSED(watching);
+}
+
 auto entryOf(const Form *form)
 {
     return [form](const Entry &entry) { return entry.form == form; };
@@ -69,6 +108,7 @@ Form *Forms::find(std::type_index type)
 
 void Forms::add(std::type_index type, Form *form)
 {
+    watchTheKeyboard();
     registry().push_back({type, form});
     // A window destroyed other than by Unload (e.g. at shutdown) must not stay registered.
     QObject::connect(form, &QObject::destroyed, [form] { std::erase_if(registry(), entryOf(form)); });
@@ -84,14 +124,8 @@ void Forms::Unload(Form *form)
     std::erase_if(registry(), entryOf(form));
     // Asked before the hide: after it the window manager has given the keyboard away and takes the request for
     // focus stealing.
-    if (keyboard) {
-        if (Form *remaining = heir()) {
-            // The keyboard goes to a window the operator sees: in front, not minimised.
-            remaining->setWindowState(remaining->windowState() & ~Qt::WindowMinimized);
-            remaining->raise();
-            remaining->activateWindow();
-        }
-    }
+    if (keyboard)
+        handKeyboardTo(nullptr);
     form->hide();
     // Destroyed once the event that asked for the unload is done: the handler may still be running on it.
     form->deleteLater();
@@ -119,18 +153,42 @@ Form *Forms::heir()
     return nullptr;
 }
 
+Form *Forms::keyboardHolder()
+{
+    return holder();
+}
+
+void Forms::handKeyboardTo(Form *preferred)
+{
+    Form *taker = canTakeTheKeyboard(preferred) ? preferred : heir();
+    if (!taker)
+        return;
+    taker->setWindowState(taker->windowState() & ~Qt::WindowMinimized);
+    taker->raise();
+    taker->activateWindow();
+    holder() = taker;
+}
+
+bool Forms::mayTakeTheKeyboard()
+{
+    return QApplication::activeWindow() || holder() || !anyShown();
+}
+
 void Forms::setMainWindowType(std::type_index type)
 {
     mainWindowType() = type;
 }
 
-void Forms::awaitActivation(Form *form)
+void Forms::shown(Form *form, bool activated)
 {
-    awaitingActivation() = form;
+    anyShown() = true;
+    if (activated)
+        awaitingActivation() = form;
 }
 
-void Forms::activated()
+void Forms::activated(Form *form)
 {
+    holder() = form;
     awaitingActivation() = nullptr;  // the window system has acted on the requests made before
 }
 

@@ -50,6 +50,19 @@ public:
     // window manager would otherwise give it to the window used before, maybe another program's.
     static void Unload(Form *form);
 
+    // The window that has the program's keyboard: the active one, or the one whose box or menu has it, also a box
+    // that has just closed, or the one the keyboard was just handed to. nullptr while another program has it: a
+    // window of the program, a box among them, was deactivated while it still shows and no other became active.
+    static Form *keyboardHolder();
+
+    // Hands the keyboard to `preferred` where it can take it, else to the window that remains (see Unload): the
+    // window is restored if minimised, raised and activated, so that it is one the operator sees.
+    static void handKeyboardTo(Form *preferred);
+
+    // A window shown now may take the activation: the program has the keyboard, or it is starting (no window of it
+    // was shown yet). Otherwise another program has it, which keeps it.
+    static bool mayTakeTheKeyboard();
+
     // The window of this class is the main window (see Unload).
     template <class T>
     static void setMainWindow()
@@ -68,8 +81,8 @@ private:
     static Form *find(std::type_index type);
     static void add(std::type_index type, Form *form);
     static void setMainWindowType(std::type_index type);
-    static void awaitActivation(Form *form);  // shown and asked to be activated
-    static void activated();  // a window of the program became the active one
+    static void shown(Form *form, bool activated);  // shown, and maybe asked to be activated
+    static void activated(Form *form);  // became the active window
     static Form *heir();  // the window that takes the keyboard from one unloaded (see Unload)
 };
 

@@ -1,7 +1,10 @@
 #include "forms/MessageBox.h"
 
-#include <QGuiApplication>
+#include "forms/Forms.h"
+
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace hestova::forms {
@@ -59,6 +62,32 @@ QMessageBox::Icon iconOf(int buttons)
     }
 }
 
+// A box that closes with the keyboard hands it back, before it hides, to the window that opened it (the one that
+// had the keyboard then): the window manager would give it to the window used before, maybe another program's.
+// A button (also Escape's) closes the box without done(); a close from outside goes through it.
+class OwnedMessageBox : public QMessageBox {
+public:
+    OwnedMessageBox() : m_opener(Forms::keyboardHolder())
+    {
+        connect(this, &QMessageBox::buttonClicked, this, &OwnedMessageBox::handKeyboardBack);
+    }
+
+    void done(int result) override
+    {
+        handKeyboardBack();
+        QMessageBox::done(result);
+    }
+
+private:
+    void handKeyboardBack()
+    {
+        if (QApplication::activeWindow() == this)
+            Forms::handKeyboardTo(m_opener);
+    }
+
+    QPointer<Form> m_opener;
+};
+
 }  // namespace
 
 int defaultAnswer(int buttons)
@@ -80,7 +109,7 @@ void WidgetMessageBoxes::compose(QMessageBox &box, const QString &prompt, int bu
 
 int WidgetMessageBoxes::show(const QString &prompt, int buttons, const QString &title)
 {
-    QMessageBox box;
+    OwnedMessageBox box;
     compose(box, prompt, buttons, title);
     box.exec();
     const QList<ButtonChoice> choices = buttonsOf(buttons);

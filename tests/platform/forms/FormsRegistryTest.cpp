@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace hestova::forms;
@@ -129,7 +132,21 @@ TEST_F(FormsRegistry, AnUnloadHandlerThatShowsAnotherWindowKeepsTheProgramRunnin
     EXPECT_TRUE(Forms::find<SecondWindow>()->isVisible());
 }
 
-TEST_F(FormsRegistry, AWindowUnloadedWithTheKeyboardHandsItToTheWindowThatRemains)
+// A box on screen answered in its own nested loop, as the operator does: `meanwhile` runs while it is up.
+int answeredOnScreen(QMessageBox::StandardButton pressed, const std::function<void(QMessageBox &)> &meanwhile)
+{
+    QTimer::singleShot(0, [pressed, meanwhile] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QApplication::setActiveWindow(box);
+        meanwhile(*box);
+        if (box->isVisible())
+            box->button(pressed)->click();
+    });
+    return WidgetMessageBoxes().show(QStringLiteral("是否继续？"), vbYesNo, QStringLiteral("系统提示"));
+}
+
+TEST_F(FormsRegistry, TheKeyboardStaysWhereTheOperatorIs)
 {
     Forms::setMainWindow<SecondWindow>();
     Forms::get<SecondWindow>().Show();
@@ -143,8 +160,11 @@ TEST_F(FormsRegistry, AWindowUnloadedWithTheKeyboardHandsItToTheWindowThatRemain
         QCoreApplication::processEvents();
         return QApplication::activeWindow();
     };
-    QWidget *main = Forms::find<SecondWindow>();
+    auto *main = Forms::find<SecondWindow>();
+    // A window unloaded with the keyboard hands it to the window that remains, restored if minimised.
+    main->setWindowState(Qt::WindowMinimized);
     EXPECT_EQ(activeAfterUnload([] {}), main);
+    EXPECT_FALSE(main->windowState() & Qt::WindowMinimized);
     // Answered in a box that has just closed: no window is active until the window system hands it back.
     QWidget box;
     EXPECT_EQ(activeAfterUnload([&box] {
@@ -156,6 +176,35 @@ TEST_F(FormsRegistry, AWindowUnloadedWithTheKeyboardHandsItToTheWindowThatRemain
               main);
     // Another program has the keyboard: nothing is taken from it.
     EXPECT_EQ(activeAfterUnload([] { QApplication::setActiveWindow(nullptr); }), nullptr);
+    // Nor when it took it from a box of the window, which then closed from outside.
+    EXPECT_EQ(activeAfterUnload([] {
+                  answeredOnScreen(QMessageBox::No, [](QMessageBox &box) {
+                      QApplication::setActiveWindow(nullptr);
+                      box.close();
+                  });
+              }),
+              nullptr);
+    // A window shown then (the report window's unload shows the main window) leaves it there too: the window
+    // system is asked to show it without the activation (which this platform gives all the same).
+    Forms::unload<SecondWindow>();
+    main = &Forms::get<SecondWindow>();
+    main->Show();
+    EXPECT_TRUE(main->testAttribute(Qt::WA_ShowWithoutActivating));
+    QCoreApplication::processEvents();
+
+    // A box answered after the operator visited another program hands the keyboard back to its window.
+    FirstWindow &first = Forms::get<FirstWindow>();
+    first.Show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answeredOnScreen(QMessageBox::Yes, [](QMessageBox &box) {
+                  QApplication::setActiveWindow(nullptr);
+                  QApplication::setActiveWindow(&box);
+              }),
+              vbYes);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &first);
+    Forms::unload<FirstWindow>();
+
     // A window shown on the way out keeps the activation asked for it.
     FirstWindow::onUnload = [] { Forms::get<ThirdWindow>().Show(); };
     QWidget *active = activeAfterUnload([] {});
