@@ -10,24 +10,18 @@ using namespace buttontest;
 
 namespace {
 
-// The X server the test runs on.
-Display *server()
-{
-    static Display *const display = XOpenDisplay(nullptr);
-    return display;
-}
-
 // The X server's own pointer, moved and maybe clicked as by the user.
 bool pointerTo(const QPoint &global, bool click = false)
 {
-    if (!server())
+    static Display *server = XOpenDisplay(nullptr);
+    if (!server)
         return false;
-    XTestFakeMotionEvent(server(), -1, global.x(), global.y(), CurrentTime);
+    XTestFakeMotionEvent(server, -1, global.x(), global.y(), CurrentTime);
     if (click) {
-        XTestFakeButtonEvent(server(), 1, True, CurrentTime);
-        XTestFakeButtonEvent(server(), 1, False, CurrentTime);
+        XTestFakeButtonEvent(server, 1, True, CurrentTime);
+        XTestFakeButtonEvent(server, 1, False, CurrentTime);
     }
-    return XSync(server(), False);
+    return XSync(server, False);
 }
 
 // Another program's window, or another copy's: it counts the presses that reach it.
@@ -42,9 +36,8 @@ constexpr int serverDelivers = 30000;  // ms that a busy machine may take to del
 
 TEST_F(PluginButtonTest, AClickAimedAtAWindowLyingOverTheButtonReachesThatWindow)
 {
-    // Elsewhere each wait below would only run out.
+    // Elsewhere each wait below would only run out; on xcb Qt has reached the X server or not started.
     ASSERT_EQ(QGuiApplication::platformName().toStdString(), "xcb") << "needs Qt on an X server: QT_QPA_PLATFORM=xcb";
-    ASSERT_NE(server(), nullptr) << "cannot open the X display \"" << qgetenv("DISPLAY").toStdString() << '"';
     host->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(host));
     // The pointer moves onto the button, each time to a new place: Qt drops a move to where it last saw it.
