@@ -248,11 +248,6 @@ bool Form::event(QEvent *event)
     return handled;
 }
 
-bool Form::hasTheKeyboard() const
-{
-    return Forms::keyboardHolder() == this;
-}
-
 // A disabled window takes no input, so it is not the active one either: a window manager that activates it on a
 // click hands the activation on to the window it owns.
 void Form::activateOwnedWindow()

@@ -79,11 +79,6 @@ public:
 
     bool isLoaded() const { return m_loaded; }
 
-    // The program's keyboard is in this window, or in a box or menu it opened, also one that has just closed:
-    // the window system hands the activation back to the window only after the handler has gone on
-    // (Forms::keyboardHolder).
-    bool hasTheKeyboard() const;
-
 protected:
     // Event handlers of every window; the defaults do nothing. Form_Paint runs inside the window's paint, so it
     // may paint on the window itself (whose client area starts at client()->pos()).

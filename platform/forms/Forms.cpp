@@ -72,11 +72,8 @@ protected:
 
 void watchTheKeyboard()
 {
-    static const bool watching = [] {
-        QCoreApplication::instance()->installEventFilter(new KeyboardWatcher(QCoreApplication::instance()));
-        return true;
-    }();
-    Q_UNUSED(watching);
+    static KeyboardWatcher *const watcher = new KeyboardWatcher(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watcher);  // once: a filter installed again moves to the front
 }
 
 auto entryOf(const Form *form)
@@ -118,7 +115,7 @@ void Forms::Unload(Form *form)
 {
     if (!form || form->m_unloading || !isRegistered(form))
         return;
-    const bool keyboard = form->hasTheKeyboard();
+    const bool keyboard = holder() == form;
     form->m_unloading = true;
     form->runUnloadHandler();
     std::erase_if(registry(), entryOf(form));
